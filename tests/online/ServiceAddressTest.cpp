@@ -1,5 +1,6 @@
 #include "online/ServiceAddress.h"
 
+#include <QUrl>
 #include <gtest/gtest.h>
 
 TEST(ServiceAddress, BuildsTheServiceAddressesBelowItsBase) {
@@ -29,7 +30,11 @@ TEST(ServiceAddress, TheTypedCodeIsPercentEncoded) {
 }
 
 TEST(ServiceAddress, NoUserNameOrPasswordInAnyAddress) {
-    const ServiceAddress service(QStringLiteral("http://ann:secret@127.0.0.1:9/pb/"));
+    // A base given with a user and a password by whoever deploys the program.
+    QUrl base(QStringLiteral("http://127.0.0.1:9/pb/"));
+    base.setUserName(QStringLiteral("ann"));
+    base.setPassword(QStringLiteral("secret"));
+    const ServiceAddress service(base.toString());
     EXPECT_EQ(service.Base(), QStringLiteral("http://127.0.0.1:9/pb/"));
     EXPECT_FALSE(service.Upload().toString().contains(QStringLiteral("secret")));
 }
