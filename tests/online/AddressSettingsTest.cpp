@@ -1,0 +1,56 @@
+#include "online/AddressSettings.h"
+#include "online/ServiceAddress.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(AddressSettings, TypedAddressesAreCheckedAsTheUserTypesThem) {
+    const struct {
+        const char* typed;
+        const char* base; // empty: refused
+    } cases[] = {
+        {"https://print.example.com/pb", "https://print.example.com/pb/"},
+        {"  http://10.0.0.5:8642/pb/ ", "http://10.0.0.5:8642/pb/"},
+        {"HTTPS://Print.Example.com/", "https://print.example.com/"},
+        {"", ""},
+        {"print.example.com/pb/", ""},
+        {"ftp://print.example.com/", ""},
+        {"file:///etc/", ""},
+        {"https:///pb/", ""},
+        {"https://anna:secret@print.example.com/pb/", ""},
+        {"https://anna@print.example.com/pb/", ""},
+        {"https://print.example.com/pb/?x=1", ""},
+        {"https://print example.com/", ""},
+    };
+    for (const auto& c : cases) {
+        const AddressCheck check = CheckSiteAddress(QString::fromUtf8(c.typed));
+        EXPECT_EQ(check.base, QString::fromUtf8(c.base)) << c.typed;
+        EXPECT_EQ(check.Ok(), *c.base != '\0') << c.typed;
+        EXPECT_EQ(check.problem.isEmpty(), check.Ok()) << c.typed;
+    }
+}
+
+// Environment, then the kept address, then the build's; a kept address that
+// no longer passes the check counts as none.
+TEST(AddressSettings, TheAddressInUseComesFromTheEnvironmentTheSettingsOrTheBuild) {
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    const QByteArray environment = qgetenv("LUMBRA_SERVICE_URL");
+    qunsetenv("LUMBRA_SERVICE_URL");
+    EXPECT_EQ(ServiceBaseUrl(), BuiltInAddress(SiteAddress::Service));
+    StoreAddress(SiteAddress::Service, QStringLiteral("https://print.example.com/pb"));
+    EXPECT_EQ(ServiceBaseUrl(), QStringLiteral("https://print.example.com/pb/"));
+    EXPECT_EQ(BackgroundSiteUrl(), CurrentAddress(SiteAddress::Backgrounds));
+    qputenv("LUMBRA_SERVICE_URL", "http://127.0.0.1:1/pb");
+    EXPECT_EQ(ServiceBaseUrl(), QStringLiteral("http://127.0.0.1:1/pb/"));
+    qunsetenv("LUMBRA_SERVICE_URL");
+    QSettings(QStringLiteral("Lumbra"), QStringLiteral("Lumbra"))
+        .setValue(QStringLiteral("Settings/ServiceUrl"), QStringLiteral("https://a:b@x/"));
+    EXPECT_EQ(ServiceBaseUrl(), BuiltInAddress(SiteAddress::Service));
+    StoreAddress(SiteAddress::Service, BuiltInAddress(SiteAddress::Service));
+    EXPECT_FALSE(QSettings(QStringLiteral("Lumbra"), QStringLiteral("Lumbra"))
+                     .contains(QStringLiteral("Settings/ServiceUrl")));
+    if (!environment.isEmpty())
+        qputenv("LUMBRA_SERVICE_URL", environment);
+}
