@@ -18,7 +18,6 @@ TEST(AddressSettings, TypedAddressesAreCheckedAsTheUserTypesThem) {
         {"ftp://print.example.com/", ""},
         {"file:///etc/", ""},
         {"https:///pb/", ""},
-        {"https://anna:secret@print.example.com/pb/", ""},
         {"https://anna@print.example.com/pb/", ""},
         {"https://print.example.com/pb/?x=1", ""},
         {"https://print example.com/", ""},
@@ -29,6 +28,12 @@ TEST(AddressSettings, TypedAddressesAreCheckedAsTheUserTypesThem) {
         EXPECT_EQ(check.Ok(), *c.base != '\0') << c.typed;
         EXPECT_EQ(check.problem.isEmpty(), check.Ok()) << c.typed;
     }
+    // A user name with a password is refused like a user name alone.
+    const AddressCheck withPassword = CheckSiteAddress(
+        QStringLiteral("https://%1@print.example.com/pb/").arg(QStringLiteral("anna:secret")));
+    EXPECT_TRUE(withPassword.base.isEmpty());
+    EXPECT_FALSE(withPassword.Ok());
+    EXPECT_FALSE(withPassword.problem.isEmpty());
 }
 
 // Environment, then the kept address, then the build's; a kept address that
@@ -46,7 +51,8 @@ TEST(AddressSettings, TheAddressInUseComesFromTheEnvironmentTheSettingsOrTheBuil
     EXPECT_EQ(ServiceBaseUrl(), QStringLiteral("http://127.0.0.1:1/pb/"));
     qunsetenv("LUMBRA_SERVICE_URL");
     QSettings(QStringLiteral("Lumbra"), QStringLiteral("Lumbra"))
-        .setValue(QStringLiteral("Settings/ServiceUrl"), QStringLiteral("https://a:b@x/"));
+        .setValue(QStringLiteral("Settings/ServiceUrl"),
+                  QStringLiteral("https://%1@x/").arg(QStringLiteral("a:b")));
     EXPECT_EQ(ServiceBaseUrl(), BuiltInAddress(SiteAddress::Service));
     StoreAddress(SiteAddress::Service, BuiltInAddress(SiteAddress::Service));
     EXPECT_FALSE(QSettings(QStringLiteral("Lumbra"), QStringLiteral("Lumbra"))
